@@ -138,6 +138,36 @@ TEST(MotionSurface, ALayerOfTwoPartsChangesThoseAlone)
     EXPECT_EQ(f.presenter->frames.size(), 1u);
 }
 
+// A window shaped beyond what it draws has its frames kept inside the drawn part: nothing is sent or painted
+// outside it, and a layer with nothing left inside it repaints itself.
+TEST(MotionSurface, FramesStayInsideThePaintableRegion)
+{
+    Fixture f;
+    FakeLayer notch(QRect(10, 5, 60, 30));
+    const QRegion outline = QRegion(QRect(20, 5, 40, 20)) + QRect(24, 25, 32, 4);
+    f.surface->setPaintable(outline);
+    f.surface->damage(notch);
+    f.scheduler.runDue();
+    ASSERT_EQ(f.presenter->frames.size(), 1u);
+    EXPECT_EQ(f.presenter->frames[0], outline);
+    EXPECT_EQ(f.presenter->image.pixelColor(QPoint(40, 26)), QColor(Qt::red));
+    EXPECT_EQ(f.presenter->image.pixelColor(QPoint(21, 26)), QColor(Qt::black))
+        << "inside the area, outside the outline";
+    EXPECT_EQ(f.presenter->image.pixelColor(QPoint(12, 6)), QColor(Qt::black));
+
+    f.surface->setPaintable(QRegion(QRect(80, 0, 10, 10)));
+    f.surface->damage(notch);
+    f.scheduler.runDue();
+    EXPECT_EQ(notch.declined, 1);
+    EXPECT_EQ(f.presenter->frames.size(), 1u);
+
+    f.surface->setPaintable(std::nullopt);
+    f.surface->damage(notch);
+    f.scheduler.runDue();
+    ASSERT_EQ(f.presenter->frames.size(), 2u);
+    EXPECT_EQ(f.presenter->frames[1], QRegion(notch.area)) << "anywhere again";
+}
+
 // A frame whose layers all paint every pixel of their parts asks the presenter for nothing of the last frame
 // there; one with any other layer in it does.
 TEST(MotionSurface, AFrameOfLayersThatPaintAllTheirPartsNeedsNothingOfTheLastThere)

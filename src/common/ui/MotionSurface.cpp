@@ -47,6 +47,7 @@ void MotionSurface::remove(Layer& layer)
     std::erase(m_damaged, &layer);
     if (m_damaged.empty())
         m_frame.cancel();
+    Q_EMIT layerRemoved();
 }
 
 void MotionSurface::present()
@@ -58,7 +59,9 @@ void MotionSurface::present()
     bool repaints = true;
     for (Layer* layer : moved) {
         const QRect area = layer->surfaceArea();
-        const QRegion parts = area.isEmpty() ? QRegion() : layer->surfaceParts() & area;
+        QRegion parts = area.isEmpty() ? QRegion() : layer->surfaceParts() & area;
+        if (m_paintable)
+            parts &= *m_paintable;
         if (shown && !parts.isEmpty() && shown->rect().contains(area) && layer->showsLastFrame(*shown)) {
             taking.emplace_back(layer, parts);
             damage += parts;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -75,6 +76,13 @@ public:
     void remove(Layer& layer);
     bool isFramePending() const { return m_frame.isPending(); }
     int framesPresented() const { return m_framesPresented; }
+    // Frames paint only inside region (the window's pixels; nothing: anywhere in their parts). A window
+    // shaped beyond what it draws keeps there what the screen beneath showed, as long as nothing paints it.
+    void setPaintable(std::optional<QRegion> region) { m_paintable = std::move(region); }
+
+Q_SIGNALS:
+    // A layer went away or stopped moving (its frames no longer stand in for the widgets' repaints).
+    void layerRemoved();
 
 private:
     void mark(Layer& layer);
@@ -86,6 +94,7 @@ private:
     std::vector<Layer*> m_damaged; // in the order they moved, each once
     ScheduledTask m_frame;
     int m_framesPresented = 0;
+    std::optional<QRegion> m_paintable;
 };
 
 } // namespace lumrik

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lumrik {
 
@@ -24,8 +25,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setOpacity(m_shell->look().opacity);
-        paintOverlays(painter, QRectF(rect()), m_shell->look());
+        painter.setOpacity(m_shell->m_look.opacity);
+        paintOverlays(painter, QRectF(rect()), m_shell->m_look);
     }
 
 private:
@@ -43,13 +44,18 @@ const QWidget* NotchShell::overlay() const
     return m_overlay;
 }
 
+bool NotchShell::changesContent(const Look& look) const
+{
+    return m_look.contentOpacity != look.contentOpacity || m_look.opacity != look.opacity ||
+           m_look.chooser.has_value() != look.chooser.has_value();
+}
+
 void NotchShell::setLook(const Look& look)
 {
+    applyPlacement();
     if (m_look == look)
         return;
-    const bool contentChanged = m_look.contentOpacity != look.contentOpacity ||
-                                m_look.opacity != look.opacity ||
-                                m_look.chooser.has_value() != look.chooser.has_value();
+    const bool contentChanged = changesContent(look);
     m_look = look;
     if (contentChanged && m_content) {
         // The content is hidden under the chooser and ignores clicks there, and fades with the tuck.
@@ -79,6 +85,7 @@ void NotchShell::setContent(QWidget* content)
 
 void NotchShell::setContentRect(const QRect& rect)
 {
+    applyPlacement();
     if (m_content && m_content->geometry() != rect) {
         m_content->setGeometry(rect);
         updateContentMask();
@@ -87,6 +94,7 @@ void NotchShell::setContentRect(const QRect& rect)
 
 void NotchShell::place(const QRect& geometry, const Look& look, const QRect& contentRect)
 {
+    m_drawn.reset();
     // A moving notch changes size and radii on the same frame: one outline region for both.
     // A frame that changes none of them (the last, sub-pixel steps of a motion) costs nothing.
     if (geometry == this->geometry() && look == m_look &&
@@ -100,6 +108,27 @@ void NotchShell::place(const QRect& geometry, const Look& look, const QRect& con
     updateContentMask();
 }
 
+void NotchShell::placeDrawn(const QRect& geometry, const Look& look, const QRect& contentRect)
+{
+    // Showing or hiding the content changes what the widgets are: they follow at once.
+    if (changesContent(look)) {
+        place(geometry, look, contentRect);
+        return;
+    }
+    if (geometry == this->geometry() && look == m_look &&
+        (!m_content || m_content->geometry() == contentRect)) {
+        m_drawn.reset();
+        return;
+    }
+    m_drawn = Placement{geometry, look, contentRect};
+}
+
+void NotchShell::applyPlacement()
+{
+    if (const std::optional<Placement> drawn = std::exchange(m_drawn, std::nullopt))
+        place(drawn->geometry, drawn->look, drawn->contentRect);
+}
+
 void NotchShell::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -109,7 +138,17 @@ void NotchShell::resizeEvent(QResizeEvent* event)
 
 const QRegion& NotchShell::outlineRegion() const
 {
-    return m_region.region(m_look.outline, size());
+    return m_region.region(look().outline, drawnGeometry().size());
+}
+
+QRegion NotchShell::contentClip(const QRegion& outline, const QRect& contentRect) const
+{
+    // Only the part over the content counts; when the content lies wholly inside the outline it has no
+    // clip at all, so its paints (page snapshots in motion above all) are clipped by plain rectangles
+    // and stay on the raster engine's fast paths.
+    const QRect bounds(QPoint(), contentRect.size());
+    const QRegion region = outline.translated(-contentRect.topLeft()) & bounds;
+    return region == QRegion(bounds) ? QRegion() : region;
 }
 
 void NotchShell::updateContentMask()
@@ -117,12 +156,8 @@ void NotchShell::updateContentMask()
     if (!m_content || m_placing)
         return;
     // Children cannot be clipped to a path: their mask is the outline as a region, in their coordinates.
-    // Only the part over the content counts; when the content lies wholly inside the outline it has no
-    // mask at all, so its paints (page snapshots in motion above all) are clipped by plain rectangles
-    // and stay on the raster engine's fast paths.
-    const QRect bounds(QPoint(), m_content->size());
-    const QRegion region = outlineRegion().translated(-m_content->pos()) & bounds;
-    if (region == QRegion(bounds)) {
+    const QRegion region = contentClip(m_region.region(m_look.outline, size()), m_content->geometry());
+    if (region.isEmpty()) {
         if (!m_content->mask().isEmpty())
             m_content->clearMask();
     } else if (m_content->mask() != region) {
@@ -177,27 +212,31 @@ void NotchShell::paintOverlays(QPainter& painter, const QRectF& rect, const Look
 void NotchShell::paintFrame(QPainter& painter, const QPoint& origin,
                             const std::function<void(QPainter&)>& content)
 {
-    const QRect area(origin, size());
+    const Look& look = this->look();
+    const QRect area(origin, drawnGeometry().size());
     painter.save();
-    painter.setOpacity(m_look.opacity);
-    m_body.paint(painter, m_look.outline, QRectF(area), {QColor(Qt::transparent), 0, 0, 1}, m_look.moving);
+    painter.setOpacity(look.opacity);
+    m_body.paint(painter, look.outline, QRectF(area), {QColor(Qt::transparent), 0, 0, 1}, look.moving);
     painter.restore();
     if (m_content && m_content->isVisible() && content) {
-        // Clipped as the content's widgets are: to its rectangle, and to its mask when it has one.
-        const QPoint at = origin + m_content->pos();
+        // Clipped as the content's widgets are at this frame: to its rectangle, and to the outline where
+        // it cuts into the rectangle (the content's mask at rest).
+        const QRect contentRect = m_drawn ? m_drawn->contentRect : m_content->geometry();
+        const QPoint at = origin + contentRect.topLeft();
+        const QRegion clip = m_drawn ? contentClip(outlineRegion(), contentRect) : m_content->mask();
         painter.save();
-        if (m_content->mask().isEmpty())
-            painter.setClipRect(QRect(at, m_content->size()), Qt::IntersectClip);
+        if (clip.isEmpty())
+            painter.setClipRect(QRect(at, contentRect.size()), Qt::IntersectClip);
         else
-            painter.setClipRegion(m_content->mask().translated(at), Qt::IntersectClip);
+            painter.setClipRegion(clip.translated(at), Qt::IntersectClip);
         painter.translate(at);
         content(painter);
         painter.restore();
     }
     painter.save();
     painter.translate(origin);
-    painter.setOpacity(m_look.opacity);
-    paintOverlays(painter, QRectF(rect()), m_look);
+    painter.setOpacity(look.opacity);
+    paintOverlays(painter, QRectF(area.translated(-origin)), look);
     painter.restore();
 }
 

@@ -42,7 +42,8 @@ public:
 
     explicit NotchShell(QWidget* parent = nullptr);
 
-    const Look& look() const { return m_look; }
+    // The look of the frame drawn now (the drawn placement's while one is held back from the widgets).
+    const Look& look() const { return m_drawn ? m_drawn->look : m_look; }
     void setLook(const Look& look);
     // The content (the page stack): laid out in contentRect (shell coordinates), clipped to the outline.
     void setContent(QWidget* content);
@@ -52,10 +53,19 @@ public:
     void setContentRect(const QRect& rect);
     // Geometry, look and content rect of one frame at once: the content's mask is set once for them.
     void place(const QRect& geometry, const Look& look, const QRect& contentRect);
+    // The same frame for what paints it outside the widgets (paintFrame, the drawn outline) alone: the
+    // widgets keep their geometry until applyPlacement. A frame that shows or hides the content, or
+    // hands its clicks elsewhere, is placed on the widgets at once.
+    void placeDrawn(const QRect& geometry, const Look& look, const QRect& contentRect);
+    // The widgets take the frame placed last.
+    void applyPlacement();
+    // Where the frame placed last is drawn, in the parent's coordinates (the widget's geometry unless a
+    // placement is held).
+    QRect drawnGeometry() const { return m_drawn ? m_drawn->geometry : geometry(); }
 
-    QPainterPath outlinePath() const { return m_look.outline.path(QRectF(rect())); }
-    // The outline as a region of whole pixels (shell coordinates): the content's mask and the drawn
-    // shape. Built once per outline and size.
+    QPainterPath outlinePath() const { return look().outline.path(QRectF(QPoint(), drawnGeometry().size())); }
+    // The outline of the frame placed last as a region of whole pixels (shell coordinates): the drawn
+    // shape, and at rest the content's mask. Built once per outline and size.
     const QRegion& outlineRegion() const;
 
     // The glass layer (the outline without flares) and the surface, clipped to the outline.
@@ -63,9 +73,9 @@ public:
     // The overlays: the top line and the compact file-drop chooser.
     static void paintOverlays(QPainter& painter, const QRectF& rect, const Look& look);
 
-    // The shell as its widgets paint it, over painter's device (not transformed) with the shell's top-left
-    // at origin: the body, content (in the content's coordinates) clipped as the content is, and the
-    // overlays. Only the plain black body is drawn this way.
+    // The frame placed last as the shell's widgets paint it, over painter's device (not transformed) with
+    // the shell's top-left at origin: the body, content (in the content's coordinates) clipped as the
+    // content's mask clips it, and the overlays. Only the plain black body is drawn this way.
     void paintFrame(QPainter& painter, const QPoint& origin, const std::function<void(QPainter&)>& content);
 
 protected:
@@ -75,9 +85,18 @@ protected:
 private:
     class Overlay;
     void updateContentMask();
+    bool changesContent(const Look& look) const;
+    // The content's clip for a frame: empty when the content lies wholly inside the outline.
+    QRegion contentClip(const QRegion& outline, const QRect& contentRect) const;
 
-    Look m_look;
-    bool m_placing = false; // place() sets the mask once at its end
+    struct Placement {
+        QRect geometry;
+        Look look;
+        QRect contentRect;
+    };
+    Look m_look;                      // the widgets'
+    std::optional<Placement> m_drawn; // the frame placed last, while the widgets are left where they were
+    bool m_placing = false;           // place() sets the mask once at its end
     QPointer<QWidget> m_content;
     Overlay* m_overlay = nullptr;
     NotchShadowLayer m_body; // the plain black body

@@ -90,6 +90,9 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
         {m_services.settings, m_tray, m_services.clock, m_frames, m_state.features(), m_services.tourAnchors},
         std::move(callbacks));
     m_pageStack->setStripInteractionSink(&m_stripSink);
+    // A page that starts moving while the frames are held is snapshot where the frame lays it out, and
+    // one that comes in then shows there.
+    m_pageStack->motion()->setBeforeViewChange([this] { placeWidgets(); });
     m_pageStack->setClosedSignals([this] { return m_state.closedActivityFlags(); });
     m_shell->setContent(m_pageStack);
     m_pageStack->setViewLinks({&m_state.features(), &m_state.nudge(), [this]() -> const NotchSamples* {
@@ -117,13 +120,13 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     // pictures it keeps, the widgets' repaints held.
     m_motionFrames = new NotchMotionFrames(
         *this,
-        {.area = [this] { return m_shadowState.area | m_shell->geometry(); },
+        {.area = [this] { return m_shadowState.area | m_shell->drawnGeometry(); },
          .composable = [this] { return composesMotion(); },
          .compose = [this](QPainter& painter, const QPoint& origin) { paintMotionFrame(painter, origin); }});
     m_animator.onFrame = [this] {
         const auto drawn = [this] {
-            return std::tuple(m_shell->geometry(), m_shell->look(), m_shadowState.area, m_shadowState.opacity,
-                              m_banner ? m_banner->geometry() : QRect());
+            return std::tuple(m_shell->drawnGeometry(), m_shell->look(), m_shadowState.area,
+                              m_shadowState.opacity, m_banner ? m_banner->geometry() : QRect());
         };
         const auto before = drawn();
         placeShell();
@@ -171,6 +174,8 @@ NotchController::Host NotchView::controllerHost()
 NotchView::~NotchView()
 {
     removeTrayDragOutEndedListener(m_trayDragOutListener);
+    if (m_repaintWindow)
+        m_repaintWindow->removeEventFilter(this);
     m_renderTracking.cancel();
     m_animator.onFrame = nullptr;
     delete m_motionFrames;
@@ -458,7 +463,7 @@ QRegion NotchView::drawnRegion() const
 {
     QRegion region;
     if (m_shell && !m_shell->isHidden()) {
-        region = m_shell->outlineRegion().translated(m_shell->pos());
+        region = m_shell->outlineRegion().translated(m_shell->drawnGeometry().topLeft());
     }
     if (m_banner && !m_banner->isHidden()) {
         // The capsule's region is built once per size; a moving banner only moves it.
@@ -519,17 +524,32 @@ void NotchView::placeShell()
     const QRect rest = drawn.toAlignedRect();
     const QRect shape =
         m_nudgeTransform.isIdentity() ? rest : m_nudgeTransform.mapRect(drawn).toAlignedRect();
-    m_shell->place(shape, look,
-                   QRectF(inset, 0, std::max(drawn.width() - 2 * inset, 0.0),
-                          std::max(drawn.height() - (m_frame->expanded ? 12 : 0), 0.0))
-                       .toRect()
-                       .translated(rest.topLeft() - shape.topLeft()));
-    if (m_lockLayer) {
-        const QRect lockRect(rest.topLeft() - shape.topLeft(), rest.size());
-        if (m_lockLayer->geometry() != lockRect)
-            m_lockLayer->setGeometry(lockRect);
+    const QRect content = QRectF(inset, 0, std::max(drawn.width() - 2 * inset, 0.0),
+                                 std::max(drawn.height() - (m_frame->expanded ? 12 : 0), 0.0))
+                              .toRect()
+                              .translated(rest.topLeft() - shape.topLeft());
+    m_lockRect = QRect(rest.topLeft() - shape.topLeft(), rest.size());
+    // While the frames are composed from pictures the widgets stay where they are: the frame is drawn,
+    // and they take its place once the frames hand back (placeWidgets), before the window repaints.
+    if (m_motionFrames && m_motionFrames->isHolding()) {
+        m_shell->placeDrawn(shape, look, content);
+    } else {
+        m_shell->place(shape, look, content);
+        placeLockLayer();
     }
     m_shell->setVisible(look.opacity > 0.001);
+}
+
+void NotchView::placeLockLayer()
+{
+    if (m_lockLayer && m_lockLayer->geometry() != m_lockRect)
+        m_lockLayer->setGeometry(m_lockRect);
+}
+
+void NotchView::placeWidgets()
+{
+    m_shell->applyPlacement();
+    placeLockLayer();
 }
 
 void NotchView::showBanner(const std::optional<NotchNotification>& notification)
@@ -653,6 +673,12 @@ void NotchView::pointerLeft()
 void NotchView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (QWidget* top = this->window(); top != this && top != m_repaintWindow) {
+        if (m_repaintWindow)
+            m_repaintWindow->removeEventFilter(this);
+        m_repaintWindow = top;
+        top->installEventFilter(this);
+    }
     QWindow* window = this->window()->windowHandle();
     if (!window || window == m_pointerWindow)
         return;
@@ -664,6 +690,13 @@ void NotchView::showEvent(QShowEvent* event)
 
 bool NotchView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_repaintWindow && event->type() == QEvent::UpdateRequest) {
+        // The window repaints its widgets: once the frames have handed back, the widgets stand where the
+        // last frame drew the notch (while they are held, the repaint waits for them).
+        if (!m_motionFrames || !m_motionFrames->isHolding())
+            placeWidgets();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched != m_pointerWindow)
         return QWidget::eventFilter(watched, event);
     // Only watched: every event goes on to the widget under the pointer.
@@ -888,9 +921,9 @@ void NotchView::updateShadowArea()
         state.opacity = m_shell->look().opacity;
         state.moving = m_shell->look().moving;
         // Where the shadow does not show, only the notch itself is drawn.
-        state.area = showsShadow()
-                         ? NotchShadowLayer::bounds(QRectF(m_shell->geometry()), state.style).toAlignedRect()
-                         : m_shell->geometry();
+        const QRect shell = m_shell->drawnGeometry();
+        state.area =
+            showsShadow() ? NotchShadowLayer::bounds(QRectF(shell), state.style).toAlignedRect() : shell;
     }
     if (state == m_shadowState)
         return;
@@ -941,7 +974,7 @@ void NotchView::paintMotionFrame(QPainter& painter, const QPoint& origin)
         return;
     // As paintEvent and the shell's widgets paint it: the shadowed outline, then the shell over it.
     const NotchShell::Look& look = m_shell->look();
-    const QRect shell = m_shell->geometry().translated(origin);
+    const QRect shell = m_shell->drawnGeometry().translated(origin);
     if (showsShadow()) {
         painter.save();
         painter.setOpacity(look.opacity);

@@ -218,6 +218,9 @@ private:
     void renderState();
     void apply(const Frame& frame);
     void placeShell();
+    void placeLockLayer();
+    // The widgets take the place of the frame drawn last, when it was held back from them.
+    void placeWidgets();
     void placeBanner();
     void showBanner(const std::optional<NotchNotification>& notification);
     NotchHitTesting defaultHitTesting() const;
@@ -276,6 +279,9 @@ private:
     NotchLockLayer* m_lockLayer = nullptr;
     NotchNudgeEffect* m_nudgeEffect = nullptr;
     NotchMotionFrames* m_motionFrames = nullptr;
+    QRect m_lockRect; // where the lock-screen picture stands in the shell
+    // The window whose repaints bring the widgets to the frame drawn last.
+    QPointer<QWidget> m_repaintWindow;
     QTransform m_nudgeTransform; // the nudge playing now (identity at rest)
     std::function<NotchHitTesting()> m_hitTesting;
     std::function<bool()> m_isFileDragInProgress = [] { return false; };

@@ -11,6 +11,7 @@ struct PageMotionLayer::Ghost {
     QPointer<QWidget> view;
     const QWidget* key = nullptr;
     QPixmap snapshot;
+    QPixmap shrunk; // the blur's copy drawn last
     QRectF rect;
     PageTransitionLeg leg;
     PageSwapEffect effect;
@@ -51,6 +52,8 @@ void PageMotionLayer::playInsertion(QWidget* view, const PageTransitionLeg& leg,
 void PageMotionLayer::play(QWidget* view, const PageTransitionLeg& leg, const PageMotionCurve& fallback,
                            bool inserting)
 {
+    if (m_beforeViewChange)
+        m_beforeViewChange();
     if (!view || !parentWidget() || view->size().isEmpty())
         return;
     auto ghost = std::make_unique<Ghost>(m_clock, m_scheduler);
@@ -77,8 +80,12 @@ void PageMotionLayer::play(QWidget* view, const PageTransitionLeg& leg, const Pa
             update();
         },
         [this, raw] {
-            if (raw->inserting && raw->view)
+            if (raw->inserting && raw->view) {
+                // What the view does as it shows (reading its place on the screen) sees it laid out.
+                if (m_beforeViewChange)
+                    m_beforeViewChange();
                 raw->view->show();
+            }
             m_ghosts.remove_if([raw](const std::unique_ptr<Ghost>& g) { return g.get() == raw; });
             if (m_ghosts.empty())
                 hide();
@@ -128,7 +135,8 @@ constexpr int kBandRows = 64;
 } // namespace
 
 void PageMotionLayer::paintSnapshot(QPainter& painter, const QPixmap& snapshot, const QRectF& rect,
-                                    const PageSwapEffect& effect, PageTransitionLeg::Anchor anchor)
+                                    const PageSwapEffect& effect, PageTransitionLeg::Anchor anchor,
+                                    QPixmap* shrunk)
 {
     if (effect.opacity <= 0 || snapshot.isNull())
         return;
@@ -142,10 +150,18 @@ void PageMotionLayer::paintSnapshot(QPainter& painter, const QPixmap& snapshot, 
     QPixmap source = snapshot;
     if (effect.blur > 0.5) {
         // A cheap blur: the snapshot drawn from a copy shrunk by the radius, smoothed back to size.
+        // Frames whose blur rounds to the same size (a repaint of the same frame, the motion's slow end)
+        // share the copy.
         const double factor = 1.0 + effect.blur / 2;
-        source = snapshot.scaled(std::max(1, static_cast<int>(snapshot.width() / factor)),
-                                 std::max(1, static_cast<int>(snapshot.height() / factor)),
-                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QSize size(std::max(1, static_cast<int>(snapshot.width() / factor)),
+                         std::max(1, static_cast<int>(snapshot.height() / factor)));
+        if (shrunk && shrunk->size() == size) {
+            source = *shrunk;
+        } else {
+            source = snapshot.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (shrunk)
+                *shrunk = source;
+        }
     }
     // The bands, in the painter's own coordinates (the effect's transform comes after the clip).
     const QRect area = transform.mapRect(rect).toAlignedRect();
@@ -176,8 +192,12 @@ void PageMotionLayer::paintEvent(QPaintEvent*)
 
 void PageMotionLayer::paintGhosts(QPainter& painter) const
 {
-    for (const auto& ghost : m_ghosts)
-        paintSnapshot(painter, ghost->snapshot, ghost->rect, ghost->effect, ghost->leg.anchor);
+    for (const auto& ghost : m_ghosts) {
+        const qint64 shrunk = ghost->shrunk.cacheKey();
+        paintSnapshot(painter, ghost->snapshot, ghost->rect, ghost->effect, ghost->leg.anchor,
+                      &ghost->shrunk);
+        m_shrinks += ghost->shrunk.cacheKey() != shrunk ? 1 : 0;
+    }
 }
 
 } // namespace lumrik

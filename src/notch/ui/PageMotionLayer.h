@@ -35,6 +35,9 @@ public:
     // Jumps every motion to its end.
     void finishAll();
     bool isPlaying() const { return !m_ghosts.empty(); }
+    // Runs before a view is snapshot, and before a view that came in shows (the owner brings the views'
+    // geometry up to date for them).
+    void setBeforeViewChange(std::function<void()> before) { m_beforeViewChange = std::move(before); }
     int playingCount() const { return static_cast<int>(m_ghosts.size()); }
     // The effect the snapshot of a view coming in shows now (for tests); nothing when none plays.
     std::optional<PageSwapEffect> effectOf(const QWidget* view) const;
@@ -44,8 +47,13 @@ public:
     // Every snapshot playing now with its effect, in this layer's coordinates.
     void paintGhosts(QPainter& painter) const;
 
+    // shrunk, when given, keeps the blur's shrunk copy between draws: one of the same size is not made
+    // again.
     static void paintSnapshot(QPainter& painter, const QPixmap& snapshot, const QRectF& rect,
-                              const PageSwapEffect& effect, PageTransitionLeg::Anchor anchor);
+                              const PageSwapEffect& effect, PageTransitionLeg::Anchor anchor,
+                              QPixmap* shrunk = nullptr);
+    // Shrunk copies of snapshots made for their blur so far.
+    int shrinksMade() const { return m_shrinks; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +65,8 @@ private:
     Clock& m_clock;
     Scheduler& m_scheduler;
     std::list<std::unique_ptr<Ghost>> m_ghosts;
+    mutable int m_shrinks = 0;
+    std::function<void()> m_beforeViewChange;
 };
 
 } // namespace lumrik

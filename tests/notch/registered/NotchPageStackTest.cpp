@@ -26,6 +26,8 @@
 #include "notch/ui/NotchPlaceholderView.h"
 #include "notch/ui/PageMotionLayer.h"
 #include "notch/ui/TopNavigationBar.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
 #include "tray/ui/ExpandedFileTrayContent.h"
 #include "tray/ui/TrayFileTile.h"
 
@@ -40,6 +42,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -743,6 +746,46 @@ TEST(PageMotionLayer, ASnapshotDrawnInBandsLooksLikeOneDraw)
         }
         EXPECT_EQ(banded, whole) << "scale " << c.effect.scale << " blur " << c.effect.blur;
     }
+}
+
+// A blurred snapshot is drawn from a shrunk copy of it, made again only for a frame whose blur gives the
+// copy another size; drawn from the kept copy it looks as drawn from a new one.
+TEST(PageMotionLayer, TheBlurredSnapshotIsShrunkAgainOnlyWhenItsSizeChanges)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    QWidget parent;
+    parent.setAttribute(Qt::WA_DontShowOnScreen);
+    parent.resize(300, 200);
+    auto* view = new QLabel(QStringLiteral("Moving page"), &parent);
+    view->setGeometry(parent.rect());
+    parent.show();
+    PageMotionLayer layer(clock, scheduler, &parent);
+    const PageTransitionLeg leg{{0.2, 0.8, 6}, {1, 1, 0}, PageMotionCurve::easeOut(1), {}};
+    layer.playInsertion(view, leg, PageMotion::pageSwapSpring());
+    const auto paint = [&] {
+        QImage image(parent.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        layer.paintGhosts(painter);
+        return image;
+    };
+    const QImage first = paint();
+    EXPECT_EQ(layer.shrinksMade(), 1);
+    EXPECT_EQ(paint(), first);
+    EXPECT_EQ(layer.shrinksMade(), 1) << "the same frame drawn again";
+    scheduler.advance(0.5);
+    const PageSwapEffect effect = *layer.effectOf(view);
+    ASSERT_GT(effect.blur, 0.5);
+    const QImage later = paint();
+    EXPECT_EQ(layer.shrinksMade(), 2) << "a smaller blur, a larger copy";
+    QImage fresh(parent.size(), QImage::Format_ARGB32_Premultiplied);
+    fresh.fill(Qt::transparent);
+    {
+        QPainter painter(&fresh);
+        PageMotionLayer::paintSnapshot(painter, view->grab(), QRectF(view->geometry()), effect, leg.anchor);
+    }
+    EXPECT_EQ(later, fresh);
 }
 
 // With the keyboard, Tab goes through the open notch's controls: the navigation icons from the left, then

@@ -795,14 +795,15 @@ public:
     void resize(const QSize&) override {}
 };
 
-// The view in a translucent window with a motion surface, as the notch's panel holds it.
+// The view in a translucent window with a motion surface, as the notch's panel holds it (or without one:
+// the widgets then show every frame).
 struct SurfacedView : ViewFixture {
     QWidget window;
     WindowStorePresenter store{window};
     OwnImagePresenter* presenter = nullptr;
     MotionSurface* surface = nullptr;
 
-    SurfacedView()
+    explicit SurfacedView(bool surfaced = true)
     {
         window.setAttribute(Qt::WA_TranslucentBackground);
         window.resize(1000, 300);
@@ -811,8 +812,9 @@ struct SurfacedView : ViewFixture {
         auto own = std::make_unique<OwnImagePresenter>();
         own->image.fill(Qt::transparent);
         presenter = own.get();
-        surface = new MotionSurface(
-            window, std::move(own), [this] { return store.shown(); }, scheduler);
+        if (surfaced)
+            surface = new MotionSurface(
+                window, std::move(own), [this] { return store.shown(); }, scheduler);
         window.show();
         QCoreApplication::processEvents();
     }
@@ -877,33 +879,49 @@ struct SurfacedView : ViewFixture {
 // (an exposure of the growing shape among them too). At rest, or once the notch shows what
 // its pictures do not hold (the page arrived), the widgets take over and paint all that the motion
 // covered. At rest nothing waits for a frame. Where the desktop shows only the drawn shape (no compositor),
-// the shadow around it is neither painted nor presented, and what the shape shows is the same.
+// the shadow around it is neither painted nor presented, and what the shape shows is the same. The widgets
+// stay where they were while the frames are held, the drawn shape following each frame; they take the
+// last frame's place before the repaint at rest. A twin view without a surface, whose widgets show every
+// frame, tells what each frame must look like.
 TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
 {
     for (const bool aroundShows : {true, false}) {
         SCOPED_TRACE(aroundShows ? "the shadow shows" : "only the drawn shape shows");
         SurfacedView f;
+        SurfacedView twin(false);
         f.view.setShowsAroundOutline(aroundShows);
+        twin.view.setShowsAroundOutline(aroundShows);
+        const auto placed = [](SurfacedView& v) {
+            const NotchShell& shell = v.view.shell();
+            return std::tuple(shell.geometry(), shell.content()->geometry(), shell.content()->mask());
+        };
         for (const bool open : {true, false}) {
             SCOPED_TRACE(open ? "opening" : "closing");
             const int presentedBefore = f.surface->framesPresented();
             f.presenter->damages.clear();
-            f.view.animate(NotchAnimation::spring(0.42, 0.8), [&] {
-                if (open)
-                    f.viewModel.expand();
-                else
-                    f.viewModel.collapse();
-            });
+            for (SurfacedView* v : {&f, &twin})
+                v->view.animate(NotchAnimation::spring(0.42, 0.8), [&] {
+                    if (open)
+                        v->viewModel.expand();
+                    else
+                        v->viewModel.collapse();
+                });
             int held = 0;
             int storePaints = 0;
             int widgetPaints = 0;
+            std::tuple<QRect, QRect, QRegion> heldWidgets;
             QRect motion;
-            QRect before = f.view.shell().geometry();
+            QRect before = f.view.shell().drawnGeometry();
             bool compared = false;
+            bool snapshotMidway = false;
             for (int frame = 0; frame < 200 && f.view.animator().isAnimating(); ++frame) {
                 const size_t presents = f.presenter->damages.size();
                 f.frame();
-                const QRect drawn = f.view.shell().geometry();
+                twin.frame();
+                const QRect drawn = f.view.shell().drawnGeometry();
+                EXPECT_EQ(drawn, twin.view.shell().geometry()) << frame;
+                EXPECT_EQ(f.view.drawnRegion(), twin.view.drawnRegion())
+                    << "the drawn shape at frame " << frame;
                 // The notch of this frame and of the one before, with its shadow around it where that shows.
                 const int margin = aroundShows ? 40 : 0;
                 const QRect reach = (before | drawn).adjusted(-margin, -margin, margin, margin);
@@ -913,7 +931,9 @@ TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
                 if (held++ == 0) {
                     storePaints = f.storePaints;
                     widgetPaints = f.widgetPaints;
+                    heldWidgets = placed(f);
                 }
+                EXPECT_EQ(placed(f), heldWidgets) << "frame " << frame << ": the widgets moved";
                 if (held == 5) {
                     // The window system asks for the window again (its shape grew): the frame answers.
                     QExposeEvent exposure(QRegion(f.window.rect()));
@@ -927,15 +947,16 @@ TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
                     continue; // a frame that moved nothing by a pixel
                 const QRect damage = f.presenter->damages.back().boundingRect();
                 EXPECT_TRUE(damage.contains(drawn)) << frame;
-                EXPECT_EQ(f.presented(damage), f.widgetsPaint(damage)) << "the widgets paint frame " << frame;
+                EXPECT_EQ(f.presented(damage), twin.widgetsPaint(damage))
+                    << "the widgets paint frame " << frame;
                 EXPECT_TRUE(reach.contains(damage)) << frame;
                 if (!aroundShows && !compared && held >= 8) {
                     compared = true;
                     // Within the drawn shape the frame is what it is with the shadow painted under the notch.
-                    const QImage without = f.widgetsPaint(damage, false);
-                    f.view.setShowsAroundOutline(true);
-                    const QImage with = f.widgetsPaint(damage, false);
-                    f.view.setShowsAroundOutline(false);
+                    const QImage without = twin.widgetsPaint(damage, false);
+                    twin.view.setShowsAroundOutline(true);
+                    const QImage with = twin.widgetsPaint(damage, false);
+                    twin.view.setShowsAroundOutline(false);
                     int differing = 0;
                     for (const QRect& rect : f.view.drawnRegion().translated(-damage.topLeft()))
                         for (int y = rect.top(); y <= rect.bottom(); ++y)
@@ -946,12 +967,27 @@ TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
                     EXPECT_NE(with, without) << "the shadow around the shape is left out";
                 }
                 motion |= damage;
+                if (held >= 8 && !snapshotMidway) {
+                    snapshotMidway = true;
+                    // A page that starts moving now (in both views) is snapshot as the frame lays it out.
+                    for (SurfacedView* v : {&f, &twin}) {
+                        QWidget page(&v->view.pageStack());
+                        page.setGeometry(0, 0, 40, 10);
+                        v->view.pageStack().motion()->playRemoval(
+                            &page, {{1, 1, 0}, {0, 1, 0}, std::nullopt, PageTransitionLeg::Anchor::TopCentre},
+                            PageMotionCurve::easeOut(0.05));
+                    }
+                    EXPECT_EQ(placed(f), placed(twin)) << "frame " << frame;
+                    heldWidgets = placed(f);
+                }
             }
             EXPECT_GT(f.surface->framesPresented() - presentedBefore, 10);
             EXPECT_GT(held, 10);
             EXPECT_EQ(compared, !aroundShows);
+            EXPECT_TRUE(snapshotMidway);
             QCoreApplication::processEvents();
             EXPECT_FALSE(f.view.motionFrames().isHolding());
+            EXPECT_EQ(placed(f), placed(twin)) << "the widgets at rest stand where the last frame drew";
             EXPECT_GT(f.storePaints, storePaints) << "the widgets paint the notch at rest";
             // What the window shows of the store: the notch's drawn shape where the widgets paint it opaque
             // (the rest is transparent, or shaped away where the store has no alpha channel, as here: there
@@ -968,5 +1004,97 @@ TEST(NotchView, OpeningAndClosingAreShownOnTheWindowsSurfaceAndHandedBackAtRest)
             EXPECT_EQ(differing, 0) << "the widgets at rest paint all the motion covered";
             EXPECT_FALSE(f.surface->isFramePending());
         }
+    }
+}
+
+namespace {
+
+// Where each widget of a view is laid out when it shows, in the view's coordinates, and whether the
+// view's frames were held then.
+struct ShownAt final : QObject {
+    struct Shown {
+        QString name;
+        QRect rect;
+        bool held;
+    };
+    explicit ShownAt(NotchView& view) : view(view) { QCoreApplication::instance()->installEventFilter(this); }
+    ~ShownAt() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && view.isAncestorOf(widget))
+            shown.push_back(
+                {QString::fromLatin1(widget->metaObject()->className()) + u'/' + widget->objectName(),
+                 QRect(widget->mapTo(&view, QPoint()), widget->size()), view.motionFrames().isHolding()});
+        return QObject::eventFilter(watched, event);
+    }
+    NotchView& view;
+    std::vector<Shown> shown;
+};
+
+// Every widget under the view with its place in the view, in the order of the widget tree.
+std::vector<std::pair<QString, QRect>> laidOut(const NotchView& view)
+{
+    std::vector<std::pair<QString, QRect>> widgets;
+    for (const QWidget* widget : view.findChildren<QWidget*>()) {
+        if (widget->isVisible())
+            widgets.emplace_back(QString::fromLatin1(widget->metaObject()->className()) + u'/' +
+                                     widget->objectName(),
+                                 QRect(widget->mapTo(&view, QPoint()), widget->size()));
+    }
+    return widgets;
+}
+
+std::string placeText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toStdString();
+}
+
+std::string className(const QWidget* widget)
+{
+    return widget ? widget->metaObject()->className() : "nothing";
+}
+
+} // namespace
+
+// The open page comes in while the frames are still drawn from pictures: it shows where the frame lays
+// it out (what a page does as it shows, reading its place on the screen, sees the notch of that frame),
+// and at rest every widget stands where the twin whose widgets followed every frame has it, a click at
+// its centre reaching it.
+TEST(NotchView, APageThatArrivesWhileTheFramesAreHeldShowsWhereTheFrameLaysItOut)
+{
+    SurfacedView f;
+    SurfacedView twin(false);
+    ShownAt held(f.view);
+    ShownAt followed(twin.view);
+    for (SurfacedView* v : {&f, &twin})
+        v->view.animate(NotchAnimation::spring(0.42, 0.8), [v] { v->viewModel.expand(); });
+    for (int frame = 0; frame < 200 && f.view.animator().isAnimating(); ++frame) {
+        f.frame();
+        twin.frame();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(f.view.animator().isAnimating());
+    EXPECT_TRUE(std::any_of(held.shown.begin(), held.shown.end(), [](const auto& s) { return s.held; }))
+        << "no widget showed while the frames were held";
+    ASSERT_EQ(held.shown.size(), followed.shown.size());
+    for (size_t i = 0; i < held.shown.size(); ++i)
+        EXPECT_EQ(placeText(held.shown[i].rect), placeText(followed.shown[i].rect))
+            << held.shown[i].name.toStdString() << (held.shown[i].held ? " shown while held" : "");
+
+    const auto atRest = laidOut(f.view);
+    const auto twinAtRest = laidOut(twin.view);
+    ASSERT_EQ(atRest.size(), twinAtRest.size());
+    for (size_t i = 0; i < atRest.size(); ++i) {
+        const auto& [name, rect] = atRest[i];
+        EXPECT_EQ(name, twinAtRest[i].first);
+        EXPECT_EQ(placeText(rect), placeText(twinAtRest[i].second)) << name.toStdString() << " at rest";
+        EXPECT_EQ(className(f.view.childAt(rect.center())), className(twin.view.childAt(rect.center())))
+            << "a click at the centre of " << name.toStdString();
     }
 }

@@ -81,6 +81,19 @@ struct PanelFixture {
     }
 };
 
+// The window was just shown (asked shown times for no shadow) and no compositor listens yet: it is asked
+// again a tenth of a second apart, and no more once a compositor listens.
+void expectShadowAsksUntilHeard(PanelFixture& f, int shown)
+{
+    f.scheduler.advance(0.1);
+    f.scheduler.advance(0.1);
+    EXPECT_EQ(f.desktop.shadowAsks, shown + 2) << "asked again a tenth of a second apart";
+    f.desktop.compositorListens = true;
+    f.scheduler.advance(0.1);
+    f.scheduler.advance(1);
+    EXPECT_EQ(f.desktop.shadowAsks, shown + 3) << "no more once the compositor listens";
+}
+
 } // namespace
 
 TEST(LumrikNotchPanel, ClicksPassThroughEverywhereButTheNotch)
@@ -328,14 +341,7 @@ TEST(LumrikNotchPanel, AsksForNoCompositorShadowUntilTheCompositorListens)
     ASSERT_GE(showAgain(), 2) << "as the window is shown, and once it is on screen";
 
     f.desktop.compositorListens = false;
-    const int onShow = showAgain();
-    f.scheduler.advance(0.1);
-    f.scheduler.advance(0.1);
-    EXPECT_EQ(f.desktop.shadowAsks, onShow + 2) << "asked again a tenth of a second apart";
-    f.desktop.compositorListens = true;
-    f.scheduler.advance(0.1);
-    f.scheduler.advance(1);
-    EXPECT_EQ(f.desktop.shadowAsks, onShow + 3) << "no more once the compositor listens";
+    expectShadowAsksUntilHeard(f, showAgain());
 
     f.desktop.compositorListens = false;
     const int unheard = showAgain();
@@ -349,6 +355,28 @@ TEST(LumrikNotchPanel, AsksForNoCompositorShadowUntilTheCompositorListens)
     EXPECT_EQ(f.desktop.shadowAsks, uncomposited) << "without a compositor nobody would listen";
 }
 
+// A compositor that starts while the notch shows finds a window made anew (with an alpha channel) in a new
+// frame, which it may shadow whole until it listens: that window is asked for no shadow as a window shown
+// anew is, again and again until the compositor listens.
+TEST(LumrikNotchPanel, AWindowMadeAnewForAStartingCompositorAsksForNoShadowUntilItListens)
+{
+    PanelFixture f;
+    f.shape.transparency = false;
+    f.compositor.set(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.panel));
+    f.scheduler.runDue();
+
+    f.desktop.compositorListens = false;
+    f.desktop.shadowAsks = 0;
+    f.shape.transparency = true;
+    f.compositor.set(true);
+    ASSERT_TRUE(f.panel.testAttribute(Qt::WA_TranslucentBackground));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.panel));
+    f.scheduler.runDue();
+    EXPECT_GE(f.desktop.shadowAsks, 2) << "as the new window is shown, and once it is on screen";
+    expectShadowAsksUntilHeard(f, f.desktop.shadowAsks);
+}
+
 // The notch rests (no frame changes its shape) while the compositor ends and starts again: the drawn
 // shape follows each change at once, or the window's transparent pixels would show black until the next
 // hover.
@@ -358,14 +386,22 @@ TEST(LumrikNotchPanel, ACompositorEndingOrStartingReshapesTheRestingNotch)
     const QRegion closed(QRect(250, 0, 180, 30));
     f.panel.setDrawnRegion(closed);
     ASSERT_EQ(f.panel.visibleRegion(), std::nullopt);
+    EXPECT_TRUE(f.panel.testAttribute(Qt::WA_TranslucentBackground));
+    const WId composited = f.panel.winId();
     f.shape.transparency = false;
     f.compositor.set(false);
     EXPECT_EQ(f.panel.visibleRegion(), std::optional<QRegion>(closed));
     EXPECT_EQ(f.shape.visibles.back(), std::optional<QRegion>(closed));
+    // The window is made anew without an alpha channel (nothing would show it), and shown as before.
+    EXPECT_FALSE(f.panel.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_NE(f.panel.winId(), composited);
+    EXPECT_TRUE(f.panel.isVisible());
     f.shape.transparency = true;
     f.compositor.set(true);
     EXPECT_EQ(f.panel.visibleRegion(), std::nullopt);
     EXPECT_EQ(f.shape.visibles.back(), std::nullopt);
+    EXPECT_TRUE(f.panel.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(f.panel.isVisible());
 }
 
 // Where the X server may no longer hear of the pointer (KWin's Wayland session), the compositor is asked

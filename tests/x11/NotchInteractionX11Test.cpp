@@ -8,6 +8,7 @@
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchScreenMetrics.h"
 #include "notch/NotchTestSupport.h"
+#include "notch/ui/NotchMotionFrames.h"
 #include "notch/ui/NotchView.h"
 #include "platform/Clock.h"
 #include "platform/InputShape.h"
@@ -15,6 +16,7 @@
 #include "settings/SettingsManager.h"
 #include "support/FakeWindowing.h"
 #include "support/TestSupport.h"
+#include "x11/WindowPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace lumrik;
 
@@ -324,4 +335,232 @@ TEST(NotchOnX, DraggingAFileOntoTheNotchAddsItToTheTray)
         << "the dropped file is in the tray";
     EXPECT_EQ(notch.view->tray().files().first(), QUrl::fromLocalFile(path));
     EXPECT_FALSE(notch.isExpanded()) << "a drop on the closed notch leaves it closed";
+}
+
+namespace {
+
+// A connection of the test's own to the panel's X server: the panel's bounding shape as the server tells
+// of its changes, and the screen's pixels over the panel.
+struct ScreenWatch {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    xcb_window_t panel = 0;
+    xcb_window_t backdrop = 0;
+    uint8_t shapeEvent = 0;
+
+    // Puts a plain window of one colour under the panel (the server paints it itself) and follows the
+    // panel's shape.
+    ScreenWatch(QWindow& window, uint32_t colour) : panel(static_cast<xcb_window_t>(window.winId()))
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        backdrop = xcb_generate_id(c);
+        const QRect area = window.geometry();
+        const uint32_t values[] = {colour, 1};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, backdrop, screen->root, int16_t(area.x()),
+                          int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        const uint32_t below[] = {panel, XCB_STACK_MODE_BELOW};
+        xcb_configure_window(c, backdrop, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, below);
+        xcb_map_window(c, backdrop);
+        shapeEvent = xcb_get_extension_data(c, &xcb_shape_id)->first_event;
+        xcb_shape_select_input(c, panel, 1);
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+    ~ScreenWatch()
+    {
+        xcb_destroy_window(c, backdrop);
+        xcb_flush(c);
+        xcb_disconnect(c);
+    }
+    // The bounding shape's changes told since last asked (the input shape's in inputChanges).
+    int boundingChanges()
+    {
+        int changes = 0;
+        inputChanges = 0;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            if ((event->response_type & 0x7f) == shapeEvent + XCB_SHAPE_NOTIFY) {
+                const auto kind = reinterpret_cast<xcb_shape_notify_event_t*>(event)->shape_kind;
+                changes += kind == XCB_SHAPE_SK_BOUNDING;
+                inputChanges += kind == XCB_SHAPE_SK_INPUT;
+            }
+            std::free(event);
+        }
+        return changes;
+    }
+    int inputChanges = 0;
+    QRegion boundingShape() { return test::serverShape(c, panel, XCB_SHAPE_SK_BOUNDING); }
+    // What the screen shows over area (of the root window), as 32-bit pixels.
+    QImage screen(const QRect& area)
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        auto* reply = xcb_get_image_reply(c,
+                                          xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(area.x()),
+                                                        int16_t(area.y()), uint16_t(area.width()),
+                                                        uint16_t(area.height()), ~0u),
+                                          nullptr);
+        QImage image;
+        if (reply && xcb_get_image_data_length(reply) >= area.width() * area.height() * 4)
+            image = QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4,
+                           QImage::Format_RGB32)
+                        .copy();
+        std::free(reply);
+        return image;
+    }
+};
+
+// The pixels of image (panel coordinates) that are black outside allowed.
+QRegion blackOutside(const QImage& image, const QRegion& allowed)
+{
+    QRegion black;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((row[x] & 0xffffff) == 0 && !allowed.contains(QPoint(x, y)))
+                black += QRect(x, y, 1, 1);
+    }
+    return black;
+}
+
+std::string describe(const QRegion& region)
+{
+    const QRect r = region.boundingRect();
+    return std::to_string(region.rectCount()) + " rectangles in " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" + std::to_string(r.y());
+}
+
+} // namespace
+
+// Without a compositor the panel is shaped to the notch as drawn. Opening, the outline only grows: the
+// shape is set a few frames ahead of it, and the screen beneath shows between outline and shape (nothing
+// black anywhere outside the outline, on the screen); closing, the shape follows the outline down, once a
+// frame. At rest the shape is the outline.
+TEST(NotchOnX, TheOpeningNotchIsShapedAheadAndShowsNothingBlackOutsideItsOutline)
+{
+    NotchOnScreen notch;
+    std::vector<QRegion> drawn;
+    notch.view->setDrawnRegionHandler([&](const QRegion& region) {
+        notch.panel.setDrawnRegion(region);
+        drawn.push_back(region);
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notch.panel));
+    ScreenWatch watch(*notch.panel.windowHandle(), 0x3366cc);
+    const QRect area = notch.panel.geometry();
+    // At rest: the shape is the outline, and the screen is black only inside it.
+    const auto atRest = [&] {
+        EXPECT_TRUE(waitFor([&] { return watch.boundingShape() == *notch.panel.drawnRegion(); }))
+            << "at rest the shape is the outline";
+        EXPECT_EQ(describe(blackOutside(watch.screen(area), *notch.panel.drawnRegion())), describe({}));
+    };
+    movePointerAndWait(QPoint(20, 900));
+    ASSERT_TRUE(waitFor([&] { return notch.panel.inputRegion() && !notch.panel.inputRegion()->isEmpty(); }));
+    atRest();
+    (void)watch.boundingChanges();
+
+    // Follows one motion until it rests: the screen read after each turn of the event loop is black only
+    // inside the outlines drawn about then; the outline's changes, the shapes' and the screens read.
+    struct Motion {
+        int outlines = 0;
+        int shapes = 0;
+        int inputShapes = 0;
+        int screensRead = 0;
+        QRegion strayBlack;
+    };
+    const auto follow = [&](const std::function<bool()>& done) {
+        Motion motion;
+        const size_t first = drawn.size();
+        QElapsedTimer guard;
+        guard.start();
+        while (guard.elapsed() < 10000 && !(done() && !notch.view->animator().isAnimating() &&
+                                            !notch.view->motionFrames().isHolding())) {
+            const size_t before = drawn.size();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const QImage shown = watch.screen(area);
+            if (drawn.size() == first || shown.isNull())
+                continue;
+            QRegion allowed = drawn.back();
+            for (size_t i = std::max(first, before) - 1; i < drawn.size(); ++i)
+                allowed += drawn[i];
+            motion.strayBlack += blackOutside(shown, allowed);
+            ++motion.screensRead;
+        }
+        atRest();
+        motion.outlines = int(drawn.size() - first);
+        motion.shapes = watch.boundingChanges();
+        motion.inputShapes = watch.inputChanges;
+        std::cout << motion.outlines << " outlines, " << motion.shapes << " bounding shapes, "
+                  << motion.inputShapes << " input shapes, " << motion.screensRead << " screens read\n";
+        return motion;
+    };
+
+    xdotool(QStringList{QStringLiteral("mousemove")} + point(notch.notchPoint()));
+    const Motion opening = follow([&] { return notch.isExpanded() && notch.panel.isNotchExpanded(); });
+    ASSERT_GT(opening.outlines, 10) << "the notch opened in a motion of frames";
+    EXPECT_GT(opening.screensRead, 5);
+    EXPECT_EQ(describe(opening.strayBlack), describe({}));
+    EXPECT_LE(opening.shapes * 3, opening.outlines * 2)
+        << opening.shapes << " shapes for " << opening.outlines << " outlines";
+    EXPECT_LE(opening.inputShapes, 2) << "the input shape changes with the notch's state, not its frames";
+
+    xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("20"), QStringLiteral("900")});
+    const Motion closing = follow([&] { return !notch.isExpanded() && !notch.panel.isNotchExpanded(); });
+    ASSERT_GT(closing.outlines, 10) << "the notch closed in a motion of frames";
+    EXPECT_EQ(describe(closing.strayBlack), describe({}));
+    EXPECT_LE(closing.shapes, closing.outlines) << "one shape a frame at most";
+    EXPECT_LE(closing.inputShapes, 2);
+}
+
+// A window's depth as the server has it.
+int windowDepth(QWindow& window)
+{
+    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    auto* reply =
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, static_cast<xcb_window_t>(window.winId())), nullptr);
+    const int depth = reply ? reply->depth : 0;
+    std::free(reply);
+    return depth;
+}
+
+// Without a compositor the panel's window has the screen's depth (the server would compose one with an
+// alpha channel itself); a compositor that starts later has it made anew with one, and the notch opens in
+// it with all it shows, and closes as before.
+TEST(NotchOnX, ACompositorStartingMakesTheWindowAnewWithAnAlphaChannel)
+{
+    NotchOnScreen notch;
+    notch.view->setDrawnRegionHandler([&](const QRegion& region) { notch.panel.setDrawnRegion(region); });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notch.panel));
+    movePointerAndWait(QPoint(20, 900));
+    EXPECT_EQ(windowDepth(*notch.panel.windowHandle()), 24);
+    const WId plain = notch.panel.winId();
+
+    QProcess compositor;
+    compositor.start(QStringLiteral("xcompmgr"), {});
+    ASSERT_TRUE(waitFor([&] { return notch.panel.testAttribute(Qt::WA_TranslucentBackground); }, 10000));
+    ASSERT_TRUE(
+        waitFor([&] { return notch.panel.windowHandle() && notch.panel.windowHandle()->isExposed(); }));
+    EXPECT_NE(notch.panel.winId(), plain);
+    EXPECT_EQ(windowDepth(*notch.panel.windowHandle()), 32);
+    ASSERT_TRUE(waitFor([&] { return notch.panel.inputRegion() && !notch.panel.inputRegion()->isEmpty(); }));
+
+    xdotool(QStringList{QStringLiteral("mousemove")} + point(notch.notchPoint()));
+    ASSERT_TRUE(waitFor([&] { return notch.isExpanded(); })) << "the notch opens on hover";
+    // The open page's icons and text, painted by the widgets once the motion rests.
+    const QRect area = notch.panel.geometry();
+    const auto lit = [&] {
+        const QImage shot =
+            notch.panel.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                count += qGray(shot.pixel(x, y)) > 160;
+        return count;
+    };
+    EXPECT_TRUE(waitFor([&] {
+        return !notch.view->animator().isAnimating() && !notch.view->motionFrames().isHolding() &&
+               lit() > 100;
+    })) << "the open notch shows its page";
+    xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("20"), QStringLiteral("900")});
+    EXPECT_TRUE(waitFor([&] { return !notch.isExpanded(); })) << "moving away closes it";
+    compositor.kill();
+    compositor.waitForFinished();
+    EXPECT_TRUE(waitFor([&] { return !notch.panel.testAttribute(Qt::WA_TranslucentBackground); }, 10000));
 }

@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegion>
 #include <QSurfaceFormat>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -14,6 +16,20 @@
 #include <optional>
 
 namespace lumrik::test {
+
+// The window's shape of kind as the server has it, asked over connection c.
+inline QRegion serverShape(xcb_connection_t* c, xcb_window_t window, xcb_shape_sk_t kind)
+{
+    auto* reply = xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, window, kind), nullptr);
+    QRegion region;
+    if (!reply)
+        return region;
+    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
+        region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    std::free(reply);
+    return region;
+}
 
 // A 32-bit window's pixels as the X server holds them, read on the program's own connection (null when the
 // server does not answer).

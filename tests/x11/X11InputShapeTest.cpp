@@ -1,6 +1,7 @@
 // Window shapes against a real X server: what reaches the server, and how often.
 #include "platform/linux/X11InputShape.h"
 #include "platform/linux/X11CompositorWatch.h"
+#include "x11/WindowPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,9 @@ using namespace lumrik;
 
 namespace {
 
-// The window's shape of kind as the server has it, asked over connection c.
 QRegion serverShape(xcb_connection_t* c, QWindow& window, xcb_shape_sk_t kind)
 {
-    auto* reply = xcb_shape_get_rectangles_reply(
-        c, xcb_shape_get_rectangles(c, static_cast<xcb_window_t>(window.winId()), kind), nullptr);
-    QRegion region;
-    if (!reply)
-        return region;
-    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
-    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
-        region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
-    std::free(reply);
-    return region;
+    return test::serverShape(c, static_cast<xcb_window_t>(window.winId()), kind);
 }
 
 // The same over the program's own connection (which sends whatever it holds first).

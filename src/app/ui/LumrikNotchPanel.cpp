@@ -16,6 +16,7 @@
 #include "notch/ScreenAddress.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NotchKeyboardFocus.h"
+#include "notch/ui/NotchMotionFrames.h"
 #include "notch/ui/NotchPageStack.h"
 #include "notch/ui/NotchView.h"
 #include "notch/ui/TopNavigationBar.h"
@@ -40,6 +41,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -91,7 +94,12 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     // No switcher or task list shows the panel: it carries no icon.
     setWindowIcon(BrandAssets::noWindowIcon());
     announceAsWindow(this);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // An alpha channel only where a compositor shows it. Without one the X server would compose a window
+    // of another depth than the screen's onto the screen itself at each of its changes, and what lies beneath
+    // could never show through the window: the panel paints its pixels around the notch black instead, as
+    // the server showed them.
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground, m_services.shape.showsTransparency());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAcceptDrops(true);
@@ -109,8 +117,10 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     // widgets' repaint.
     auto presenter = std::make_unique<NotchFramePresenter>(*this);
     NotchFramePresenter* store = presenter.get();
-    new MotionSurface(
+    auto* surface = new MotionSurface(
         *this, std::move(presenter), [store] { return store->shown(); }, m_services.scheduler);
+    // The notch's motion handed over to the widgets: they paint all of the window's shape.
+    connect(surface, &MotionSurface::layerRemoved, this, [this] { applyVisibleRegion(); });
 
     connect(&m_services.notchStates, &NotchStateChanges::notchStateChanged, this,
             &LumrikNotchPanel::notchStateDidChange);
@@ -140,6 +150,7 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     // follows at once, not at the notch's next change.
     CompositorWatch& compositor = m_services.compositor ? *m_services.compositor : CompositorWatch::shared();
     connect(&compositor, &CompositorWatch::compositedChanged, this, [this] {
+        followTransparency();
         applyVisibleRegion();
         if (m_content)
             m_content->setShowsAroundOutline(m_services.shape.showsTransparency());
@@ -168,6 +179,9 @@ LumrikNotchPanel::~LumrikNotchPanel()
         m_geometry->onFootprintChange = nullptr;
     if (m_hungWindow)
         TopPanels::shared().forgetWindow(m_hungWindow);
+    // The content's motion ends as it goes, after this.
+    if (MotionSurface* surface = MotionSurface::of(this))
+        surface->disconnect(this);
 }
 
 void LumrikNotchPanel::setGeometryModel(NotchGeometryModel* model)
@@ -342,19 +356,111 @@ void LumrikNotchPanel::setDrawnRegion(const QRegion& region)
     applyVisibleRegion();
 }
 
-void LumrikNotchPanel::applyVisibleRegion()
+namespace {
+
+// region widened by left and right pixels to its sides and bottom pixels downwards (every row and column of
+// it moved so far): where an outline that grows so from its top edge may be a few frames on.
+QRegion widened(const QRegion& region, int left, int right, int bottom)
+{
+    QRegion wide;
+    for (const QRect& rect : region)
+        wide += rect.adjusted(-left, 0, right, bottom);
+    return wide;
+}
+
+} // namespace
+
+void LumrikNotchPanel::applyVisibleRegion(bool again)
 {
     QWindow* window = windowHandle();
     if (!window || !m_drawnRegion)
         return;
     // With a compositor transparent pixels show what lies beneath: the whole window stays drawn and its
     // edges smooth. Without one they show black, so only the notch as drawn is part of the window.
-    const std::optional<QRegion> visible =
-        m_services.shape.showsTransparency() ? std::nullopt : std::optional<QRegion>(*m_drawnRegion);
-    if (visible == m_visibleRegion)
+    const bool composited = m_services.shape.showsTransparency();
+    auto* surface = MotionSurface::of(this);
+    // Frames are kept inside the outline only while the shape runs ahead of it: a shape that is the
+    // outline cuts them there already, and plain rectangles keep their painting on the fast paths.
+    const auto paintInside = [&](bool ahead) {
+        if (surface)
+            surface->setPaintable(ahead ? std::optional<QRegion>(*m_drawnRegion) : std::nullopt);
+    };
+    std::optional<QRegion> visible;
+    if (!composited) {
+        visible = *m_drawnRegion;
+        // While the notch's motion is shown in frames that paint inside its outline alone (the widgets
+        // repaint nothing, the window has no background of its own), a shape wider than the outline shows
+        // the screen beneath between the two. An outline that only grows keeps a shape set a few frames
+        // ahead of it until it reaches the shape's edge; one that gives up pixels has them go back to what
+        // lies beneath at once, and at rest the shape is the outline again.
+        const bool aheadAllowed = surface && m_content && m_content->motionFrames().isHolding();
+        const QRegion& shown = m_shapedOutline ? *m_shapedOutline : QRegion();
+        const bool grows = m_shapedOutline && (shown - *m_drawnRegion).isEmpty();
+        if (aheadAllowed && grows && m_visibleRegion) {
+            if ((*m_drawnRegion - *m_visibleRegion).isEmpty()) {
+                m_shapedOutline = m_drawnRegion;
+                paintInside(*m_visibleRegion != *m_drawnRegion);
+                return; // still inside the shape
+            }
+            const QRect before = shown.boundingRect();
+            const QRect now = m_drawnRegion->boundingRect();
+            const int left = std::max(0, before.left() - now.left());
+            const int right = std::max(0, now.right() - before.right());
+            const int bottom = std::max(0, now.bottom() - before.bottom());
+            // No further than the open notch and the few pixels the outline passes it by as it settles: at
+            // rest the shape gives the screen beneath back only about its corners.
+            const QRect open = m_content->openNotchRect()
+                                   .toAlignedRect()
+                                   .translated(m_content->pos())
+                                   .adjusted(-kSettlingOvershoot, 0, kSettlingOvershoot, kSettlingOvershoot);
+            visible = (widened(*m_drawnRegion, kShapeAheadFrames * left, kShapeAheadFrames * right,
+                               kShapeAheadFrames * bottom) &
+                       (open & rect())) |
+                      *m_drawnRegion;
+        }
+    }
+    m_shapedOutline = m_drawnRegion;
+    paintInside(visible && *visible != *m_drawnRegion);
+    if (visible == m_visibleRegion && !again)
         return;
     m_visibleRegion = visible;
     m_services.shape.setVisibleRegion(window, visible);
+}
+
+void LumrikNotchPanel::followTransparency()
+{
+    const bool alpha = m_services.shape.showsTransparency();
+    if (alpha == testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    // The window's depth, and its store's, are chosen as they are made: both are made anew.
+    const bool shown = isVisible();
+    if (QWindow* window = windowHandle()) {
+        if (m_isAboveLockScreen) {
+            if (LockScreenSpace* space = LockScreenSpace::shared())
+                space->release(window);
+        } else if (auto* overlay = LumrikSpaceHost::shared().overlaySpace()) {
+            overlay->remove(window);
+        }
+        if (shown)
+            hide();
+        destroy();
+        // The window goes without word of it leaving the screen: the new one is shown anew, in a new frame
+        // that compositors must be asked about again.
+        m_isExposed = false;
+        m_shadowAsk = {};
+    }
+    setAttribute(Qt::WA_TranslucentBackground, alpha);
+    if (!shown)
+        return;
+    show();
+    if (m_isAboveLockScreen) {
+        if (LockScreenSpace* space = LockScreenSpace::shared())
+            space->adopt(windowHandle());
+    } else if (auto* overlay = LumrikSpaceHost::shared().overlaySpace()) {
+        overlay->add(windowHandle());
+    }
+    if (!m_isStandingAside)
+        raise();
 }
 
 void LumrikNotchPanel::keepCompositorShadowOff(int attempt)
@@ -827,6 +933,15 @@ bool LumrikNotchPanel::event(QEvent* event)
             }
         }
         break;
+    case QEvent::Paint:
+        // Without an alpha channel, transparent pixels are black, as the server showed them: the notch's
+        // edges are drawn over black each time, not over what an earlier paint left there.
+        if (!testAttribute(Qt::WA_TranslucentBackground)) {
+            QPainter painter(this);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(static_cast<QPaintEvent*>(event)->rect(), Qt::black);
+        }
+        break;
     case QEvent::Show:
         // Sent before the window is mapped: the window manager reads the hints as it maps it.
         if (QWindow* window = windowHandle()) {
@@ -847,8 +962,7 @@ bool LumrikNotchPanel::event(QEvent* event)
                 window->installEventFilter(this);
             }
             m_services.shape.setInputRegion(window, m_inputRegion);
-            m_visibleRegion.reset();
-            applyVisibleRegion();
+            applyVisibleRegion(true);
         }
         scheduleReevaluation();
         break;

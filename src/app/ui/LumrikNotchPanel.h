@@ -177,7 +177,10 @@ private:
     // Gives the keyboard back to the window that had it before the panel took it.
     void returnKeyboard();
     DesktopWindows& desktop() const;
-    void applyVisibleRegion();
+    // again: sent even when the window should have it (a window shown anew may be a new one).
+    void applyVisibleRegion(bool again = false);
+    // The window has an alpha channel exactly where a compositor shows it (made anew when that changes).
+    void followTransparency();
     std::optional<QString> screenID() const;
     // Drags are evaluated at most 30 times a second, with one trailing evaluation.
     void dragMoved();
@@ -217,6 +220,10 @@ private:
     std::optional<QRegion> m_inputRegion;
     std::optional<QRegion> m_drawnRegion;
     std::optional<QRegion> m_visibleRegion;
+    // The outline as it was when the shape was last looked at (a shape ahead of a growing outline).
+    std::optional<QRegion> m_shapedOutline;
+    static constexpr int kShapeAheadFrames = 4;
+    static constexpr int kSettlingOvershoot = 4; // pixels
     QPointer<QWindow> m_filteredWindow;
     // The window the top panels follow: where the window manager stacks it decides where it hangs.
     quint64 m_hungWindow = 0;

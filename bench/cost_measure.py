@@ -30,7 +30,9 @@ of its own (the caller gives both); prints one line "key=value ..." of figures.
                                           compositor's, where one runs); prices off unless PRICES is 1
                                           (the defaults: coins on the closed notch); without prices, then
                                           the same for alttab (when installed) on the same keys and windows
-                                          (alttab_open_cpu_ms, alttab_x_cpu_ms). WHO (both) is lumrik or
+                                          (alttab_open_cpu_ms, alttab_x_cpu_ms); with a compositor the
+                                          X server's and the compositor's follow apart (x_server_cpu_ms,
+                                          compositor_cpu_ms, alttab's prefixed). WHO (both) is lumrik or
                                           alttab to measure one of them; with LUMRIK_BENCH_PERF set to a
                                           file, perf record -g samples the program's openings there
                                           (LUMRIK_BENCH_PERF_OPTIONS: other perf record options)
@@ -364,12 +366,13 @@ class MapCount(RootEvents):
 
 def switcher_cycles(pid, modifier, shown, gone, opens, server=None):
     """CPU milliseconds of pid per opening of a switcher (modifier+Tab held, then let go), less its idle CPU
-    over as long, and the same of the display (server: the X server's pid, or a list of it and the
-    compositor's; None without one); None when an opening never showed."""
+    over as long, the same of the display (server: the X server's pid, or a list of it and the
+    compositor's; None without one) and of each process of the display apart, in the list's order; None
+    when an opening never showed."""
     servers = [] if not server else server if isinstance(server, list) else [server]
 
     def cpu():
-        return process_cpu_ms(pid), sum(process_cpu_ms(s) for s in servers)
+        return [process_cpu_ms(pid)] + [process_cpu_ms(s) for s in servers]
 
     def cycle():
         subprocess.run(["xdotool", "keydown", modifier, "key", "Tab"], check=True)
@@ -379,18 +382,18 @@ def switcher_cycles(pid, modifier, shown, gone, opens, server=None):
         return ok and wait_until(gone, limit=5, pace=0.005)
 
     if not cycle():  # the first opening pays for what is made once
-        return None, None
+        return None, None, []
     time.sleep(1)
     started, before = time.monotonic(), cpu()
     for _ in range(opens):
         if not cycle():
-            return None, None
+            return None, None, []
         time.sleep(0.2)  # the closing motion over: openings never overlap
     seconds, after = time.monotonic() - started, cpu()
     time.sleep(seconds)
     rested = cpu()
-    program, x = ((after[i] - before[i]) - (rested[i] - after[i]) for i in (0, 1))
-    return program / opens, x / opens if server else None
+    program, *display = (((after[i] - before[i]) - (rested[i] - after[i])) / opens for i in range(len(after)))
+    return program, sum(display) if server else None, display
 
 
 def measure_switcher(binary, opens=30, count=20, prices=0, composited="1", who="both"):
@@ -413,6 +416,13 @@ def measure_switcher(binary, opens=30, count=20, prices=0, composited="1", who="
         # draws every frame of a fade again.
         server = [x_server()] + ([compositor.pid] if compositor else [])
         figures = []
+
+        def apart(prefix, display):
+            # With a compositor, x_cpu_ms is the sum of the X server's and the compositor's: each apart.
+            if len(display) < 2:
+                return []
+            return [f"{prefix}x_server_cpu_ms={display[0]:.2f}", f"{prefix}compositor_cpu_ms={display[1]:.2f}"]
+
         # Each opening is seen from the program's log and the maps of its window, never by polling the
         # server (xdotool search walks every window: its cost would be the server's figure).
         watch = MapCount()
@@ -450,8 +460,8 @@ def measure_switcher(binary, opens=30, count=20, prices=0, composited="1", who="
                                         ["-q", "-o", os.environ["LUMRIK_BENCH_PERF"], "-p", str(program.process.pid)],
                                         stdout=subprocess.DEVNULL)
             mark()
-            lumrik, x = switcher_cycles(program.process.pid, "super", opened, lambda: gone() and mark(), opens,
-                                        server)
+            lumrik, x, display = switcher_cycles(program.process.pid, "super", opened, lambda: gone() and mark(),
+                                                 opens, server)
             if perf:
                 perf.send_signal(signal.SIGINT)
                 perf.wait()
@@ -460,17 +470,19 @@ def measure_switcher(binary, opens=30, count=20, prices=0, composited="1", who="
             figures.append(f"switcher_open_cpu_ms={lumrik:.2f}" if lumrik is not None else "switcher_failed=1")
             if x is not None:
                 figures.append(f"x_cpu_ms={x:.2f}")
+                figures += apart("", display)
         if who in ("both", "alttab") and shutil.which("alttab") and not prices:
             # Super+Tab as the program's (openbox keeps Alt+Tab for itself).
             peer = subprocess.Popen(["alttab", "-mk", "Super_L", "-mm", "64"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
                 time.sleep(1)  # its grab taken
                 mark()
-                cost, x = switcher_cycles(peer.pid, "super", lambda: watch.maps > marks["maps"],
-                                          lambda: watch.unmaps > marks["unmaps"] and mark(), opens, server)
+                cost, x, display = switcher_cycles(peer.pid, "super", lambda: watch.maps > marks["maps"],
+                                                   lambda: watch.unmaps > marks["unmaps"] and mark(), opens, server)
                 figures.append(f"alttab_open_cpu_ms={cost:.2f}" if cost is not None else "alttab_failed=1")
                 if x is not None:
                     figures.append(f"alttab_x_cpu_ms={x:.2f}")
+                    figures += apart("alttab_", display)
             finally:
                 peer.terminate()
                 peer.wait()

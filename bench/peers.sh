@@ -42,7 +42,7 @@ peer() { on_display "$here/peers.py" "$@"; }
 switcher() { # who compositor
     taskset -c "$cores" dbus-run-session -- "$here/../tests/e2e/on_xvfb.sh" "$here/cost_measure.py" switcher \
         "$lumrik" "${LUMRIK_BENCH_SWITCHER_OPENS:-30}" 20 0 "$2" "$1" |
-        sed 's/alttab_open_cpu_ms=/switcher_open_cpu_ms=/; s/alttab_x_cpu_ms=/x_cpu_ms=/'
+        sed 's/alttab_open_cpu_ms=/switcher_open_cpu_ms=/; s/alttab_\(x\|x_server\|compositor\)_cpu_ms=/\1_cpu_ms=/g'
 }
 # The program's hover figures with the defaults (prices on screen) and with the markets off, each alone and
 # with the X server's, and the empty cycle's (the self-check), from bench/hover_cycle.sh.
